@@ -1,0 +1,12 @@
+#include "XCaption.h"
+
+#include <QLabel>
+
+QLabel* XCaption(const QString& text, QWidget* parent)
+{
+    auto* label = new QLabel(text, parent);
+    QFont font = label->font();
+    font.setBold(true);
+    label->setFont(font);
+    return label;
+}
