@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 namespace {
 
 TEST(RateLimiterTest, AMinutesWorthAtOnceThenAnEvenTrickle)
@@ -104,6 +106,15 @@ TEST(PasswordHasherTest, Argon2idHashesCodesAndTokens)
     EXPECT_EQ(PasswordHasher::tokenDigest(token).size(), 64);
 }
 
+bool isCertificateAuthority(const QSslCertificate& certificate)
+{
+    for (const QSslCertificateExtension& extension : certificate.extensions()) {
+        if (extension.name() == QLatin1String("basicConstraints"))
+            return extension.value().toMap().value(QStringLiteral("ca")).toBool();
+    }
+    return false;
+}
+
 TEST(TlsIdentityTest, MakesASelfSignedLocalhostCertificateOnceAndKeepsIt)
 {
     QTemporaryDir dir;
@@ -116,7 +127,8 @@ TEST(TlsIdentityTest, MakesASelfSignedLocalhostCertificateOnceAndKeepsIt)
                                            QFileDevice::ReadUser | QFileDevice::WriteUser);
     ASSERT_EQ(made->chain.size(), 1);
     const QSslCertificate& certificate = made->chain.front();
-    EXPECT_TRUE(certificate.isSelfSigned());
+    EXPECT_EQ(certificate.issuerDisplayName(), certificate.subjectDisplayName());
+    EXPECT_FALSE(isCertificateAuthority(certificate));
     EXPECT_EQ(certificate.subjectInfo(QSslCertificate::CommonName), QStringList{QStringLiteral("localhost")});
     const auto names = certificate.subjectAlternativeNames();
     EXPECT_TRUE(names.values(QSsl::DnsEntry).contains(QStringLiteral("localhost")));
@@ -133,6 +145,50 @@ TEST(TlsIdentityTest, MakesASelfSignedLocalhostCertificateOnceAndKeepsIt)
     EXPECT_FALSE(TlsIdentity::loadOrCreateSelfSigned(cert, key, &error))
         << "a lone certificate is not replaced";
     EXPECT_FALSE(TlsIdentity::load(cert, key, &error));
+}
+
+TEST(TlsIdentityTest, AStoredCaCertificateIsReplacedByALeaf)
+{
+    // Made as earlier versions did: CA:TRUE, keyCertSign.
+    const QByteArray caCert =
+    "-----BEGIN CERTIFICATE-----\n"
+    "MIICEzCCAbmgAwIBAgIUSsJVbnG1LOR52RKvmoF524CooEgwCgYIKoZIzj0EAwIw\n"
+    "MjESMBAGA1UEAwwJbG9jYWxob3N0MRwwGgYDVQQKDBN0YWJsZWNsaWNrLWFjY291\n"
+    "bnRkMCAXDTI2MTIwNzA2NDkwOVoYDzIxMjYxMTEzMDY0OTA5WjAyMRIwEAYDVQQD\n"
+    "DAlsb2NhbGhvc3QxHDAaBgNVBAoME3RhYmxlY2xpY2stYWNjb3VudGQwWTATBgcq\n"
+    "hkjOPQIBBggqhkjOPQMBBwNCAAQoPZpSM36G4RIroEDVYfwJfhBRtPVoRLbG6nuP\n"
+    "IH36usaQRiRCG+8sxOzZOwLD0tirVE9Sdz2OEVx/XizQ56qCo4GqMIGnMB0GA1Ud\n"
+    "DgQWBBTACcUyXgVTpy0hxLGMs3iFEKBlaTAfBgNVHSMEGDAWgBTACcUyXgVTpy0h\n"
+    "xLGMs3iFEKBlaTASBgNVHRMBAf8ECDAGAQH/AgEAMA4GA1UdDwEB/wQEAwIChDAT\n"
+    "BgNVHSUEDDAKBggrBgEFBQcDATAsBgNVHREEJTAjgglsb2NhbGhvc3SHBH8AAAGH\n"
+    "EAAAAAAAAAAAAAAAAAAAAAEwCgYIKoZIzj0EAwIDSAAwRQIhAJer8LwErtH8vFbr\n"
+    "1C2qtxkdZSf4nPC57UflJUIUT7tLAiB+htoqZSVrDgHxxtWmzH+6EQZfC+OY5UrK\n"
+    "8YCsO6JElQ==\n"
+    "-----END CERTIFICATE-----\n";
+    const QByteArray caKey =
+    "-----BEGIN PRIVATE KEY-----\n"
+    "MIGHAgEAMBMGByqGSM49AgEGCCqGSM49AwEHBG0wawIBAQQgIeGh6Q2vmyloWvzh\n"
+    "I9AH0cGjfxgmdAd62r8PM6a1b7mhRANCAAQoPZpSM36G4RIroEDVYfwJfhBRtPVo\n"
+    "RLbG6nuPIH36usaQRiRCG+8sxOzZOwLD0tirVE9Sdz2OEVx/XizQ56qC\n"
+    "-----END PRIVATE KEY-----\n";
+    QTemporaryDir dir;
+    const QString cert = dir.path() + QStringLiteral("/cert.pem");
+    const QString key = dir.path() + QStringLiteral("/key.pem");
+    for (const auto& [path, pem] : {std::pair{cert, caCert}, std::pair{key, caKey}}) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(pem);
+    }
+    QFile::setPermissions(key, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    ASSERT_TRUE(isCertificateAuthority(QSslCertificate(caCert)));
+
+    QString error;
+    const auto loaded = TlsIdentity::loadOrCreateSelfSigned(cert, key, &error);
+    ASSERT_TRUE(loaded) << qPrintable(error);
+    EXPECT_FALSE(isCertificateAuthority(loaded->chain.front()));
+    EXPECT_EQ(QSslCertificate::fromPath(cert), loaded->chain) << "the file holds the new one";
+    EXPECT_NE(loaded->chain.front().publicKey(), QSslCertificate(caCert).publicKey()) << "a new key too";
+    EXPECT_EQ(QFile::permissions(key) & (QFileDevice::ReadOther | QFileDevice::ReadGroup), 0);
 }
 
 } // namespace
