@@ -18,8 +18,7 @@
 
 namespace {
 
-// Catches a limiter that lets a burst or trickle past the rate, shares buckets, refills on a
-// clock step back, forgets clients still limited, or limits when switched off.
+// Catches a limiter that lets too much through, shares buckets, refills backwards or forgets early.
 TEST(RateLimiterTest, AMinutesWorthAtOnceThenAnEvenTrickle)
 {
     RateLimiter limiter(6);
@@ -81,7 +80,7 @@ TEST(HttpResponseTest, FramesTheBody)
     EXPECT_EQ(response.body, R"({"message":"slow","success":"false"})");
 }
 
-// Catches weak, unsalted or lenient password hashing, and codes or tokens that repeat or do not parse.
+// Catches weak, unsalted or lenient hashing, and codes or tokens that repeat or do not parse.
 TEST(PasswordHasherTest, Argon2idHashesCodesAndTokens)
 {
     ASSERT_TRUE(PasswordHasher::initialize());
@@ -120,8 +119,7 @@ bool isCertificateAuthority(const QSslCertificate& certificate)
     return false;
 }
 
-// Catches a certificate that is a CA, does not name localhost, expires soon or is remade each
-// start, a readable key, or a lone certificate replaced.
+// Catches a certificate that is a CA, misnamed, short-lived or remade, or a key others can read.
 TEST(TlsIdentityTest, MakesASelfSignedLocalhostCertificateOnceAndKeepsIt)
 {
     QTemporaryDir dir;
@@ -154,8 +152,7 @@ TEST(TlsIdentityTest, MakesASelfSignedLocalhostCertificateOnceAndKeepsIt)
     EXPECT_FALSE(TlsIdentity::load(cert, key, &error));
 }
 
-// Catches a service that never starts again after it died between writing the key and the
-// certificate (first start), or between replacing one and the other.
+// Catches a service that never starts again after dying between writing its key and certificate.
 TEST(TlsIdentityTest, APairLeftHalfWrittenIsMadeAgain)
 {
     QTemporaryDir dir;
@@ -191,27 +188,25 @@ TEST(TlsIdentityTest, APairLeftHalfWrittenIsMadeAgain)
 TEST(TlsIdentityTest, AStoredCaCertificateIsReplacedByALeaf)
 {
     // Made as earlier versions did: CA:TRUE, keyCertSign.
-    const QByteArray caCert =
-    "-----BEGIN CERTIFICATE-----\n"
-    "MIICEzCCAbmgAwIBAgIUSsJVbnG1LOR52RKvmoF524CooEgwCgYIKoZIzj0EAwIw\n"
-    "MjESMBAGA1UEAwwJbG9jYWxob3N0MRwwGgYDVQQKDBN0YWJsZWNsaWNrLWFjY291\n"
-    "bnRkMCAXDTI2MTIwNzA2NDkwOVoYDzIxMjYxMTEzMDY0OTA5WjAyMRIwEAYDVQQD\n"
-    "DAlsb2NhbGhvc3QxHDAaBgNVBAoME3RhYmxlY2xpY2stYWNjb3VudGQwWTATBgcq\n"
-    "hkjOPQIBBggqhkjOPQMBBwNCAAQoPZpSM36G4RIroEDVYfwJfhBRtPVoRLbG6nuP\n"
-    "IH36usaQRiRCG+8sxOzZOwLD0tirVE9Sdz2OEVx/XizQ56qCo4GqMIGnMB0GA1Ud\n"
-    "DgQWBBTACcUyXgVTpy0hxLGMs3iFEKBlaTAfBgNVHSMEGDAWgBTACcUyXgVTpy0h\n"
-    "xLGMs3iFEKBlaTASBgNVHRMBAf8ECDAGAQH/AgEAMA4GA1UdDwEB/wQEAwIChDAT\n"
-    "BgNVHSUEDDAKBggrBgEFBQcDATAsBgNVHREEJTAjgglsb2NhbGhvc3SHBH8AAAGH\n"
-    "EAAAAAAAAAAAAAAAAAAAAAEwCgYIKoZIzj0EAwIDSAAwRQIhAJer8LwErtH8vFbr\n"
-    "1C2qtxkdZSf4nPC57UflJUIUT7tLAiB+htoqZSVrDgHxxtWmzH+6EQZfC+OY5UrK\n"
-    "8YCsO6JElQ==\n"
-    "-----END CERTIFICATE-----\n";
-    const QByteArray caKey =
-    "-----BEGIN PRIVATE KEY-----\n"
-    "MIGHAgEAMBMGByqGSM49AgEGCCqGSM49AwEHBG0wawIBAQQgIeGh6Q2vmyloWvzh\n"
-    "I9AH0cGjfxgmdAd62r8PM6a1b7mhRANCAAQoPZpSM36G4RIroEDVYfwJfhBRtPVo\n"
-    "RLbG6nuPIH36usaQRiRCG+8sxOzZOwLD0tirVE9Sdz2OEVx/XizQ56qC\n"
-    "-----END PRIVATE KEY-----\n";
+    const QByteArray caCert = "-----BEGIN CERTIFICATE-----\n"
+                              "MIICEzCCAbmgAwIBAgIUSsJVbnG1LOR52RKvmoF524CooEgwCgYIKoZIzj0EAwIw\n"
+                              "MjESMBAGA1UEAwwJbG9jYWxob3N0MRwwGgYDVQQKDBN0YWJsZWNsaWNrLWFjY291\n"
+                              "bnRkMCAXDTI2MTIwNzA2NDkwOVoYDzIxMjYxMTEzMDY0OTA5WjAyMRIwEAYDVQQD\n"
+                              "DAlsb2NhbGhvc3QxHDAaBgNVBAoME3RhYmxlY2xpY2stYWNjb3VudGQwWTATBgcq\n"
+                              "hkjOPQIBBggqhkjOPQMBBwNCAAQoPZpSM36G4RIroEDVYfwJfhBRtPVoRLbG6nuP\n"
+                              "IH36usaQRiRCG+8sxOzZOwLD0tirVE9Sdz2OEVx/XizQ56qCo4GqMIGnMB0GA1Ud\n"
+                              "DgQWBBTACcUyXgVTpy0hxLGMs3iFEKBlaTAfBgNVHSMEGDAWgBTACcUyXgVTpy0h\n"
+                              "xLGMs3iFEKBlaTASBgNVHRMBAf8ECDAGAQH/AgEAMA4GA1UdDwEB/wQEAwIChDAT\n"
+                              "BgNVHSUEDDAKBggrBgEFBQcDATAsBgNVHREEJTAjgglsb2NhbGhvc3SHBH8AAAGH\n"
+                              "EAAAAAAAAAAAAAAAAAAAAAEwCgYIKoZIzj0EAwIDSAAwRQIhAJer8LwErtH8vFbr\n"
+                              "1C2qtxkdZSf4nPC57UflJUIUT7tLAiB+htoqZSVrDgHxxtWmzH+6EQZfC+OY5UrK\n"
+                              "8YCsO6JElQ==\n"
+                              "-----END CERTIFICATE-----\n";
+    const QByteArray caKey = "-----BEGIN PRIVATE KEY-----\n"
+                             "MIGHAgEAMBMGByqGSM49AgEGCCqGSM49AwEHBG0wawIBAQQgIeGh6Q2vmyloWvzh\n"
+                             "I9AH0cGjfxgmdAd62r8PM6a1b7mhRANCAAQoPZpSM36G4RIroEDVYfwJfhBRtPVo\n"
+                             "RLbG6nuPIH36usaQRiRCG+8sxOzZOwLD0tirVE9Sdz2OEVx/XizQ56qC\n"
+                             "-----END PRIVATE KEY-----\n";
     QTemporaryDir dir;
     const QString cert = dir.path() + QStringLiteral("/cert.pem");
     const QString key = dir.path() + QStringLiteral("/key.pem");
