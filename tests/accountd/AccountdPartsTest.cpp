@@ -18,6 +18,7 @@
 
 namespace {
 
+// Catches a limiter that lets too much through, shares buckets, refills backwards or forgets early.
 TEST(RateLimiterTest, AMinutesWorthAtOnceThenAnEvenTrickle)
 {
     RateLimiter limiter(6);
@@ -40,6 +41,7 @@ TEST(RateLimiterTest, AMinutesWorthAtOnceThenAnEvenTrickle)
         ASSERT_TRUE(off.allow(QStringLiteral("a"), 0));
 }
 
+// Catches a malformed mail, a header injected through the subject, or bare line feeds.
 TEST(MailMessageTest, WritesRfc5322WithoutHeaderInjection)
 {
     const MailMessage mail{QStringLiteral("Tableclick <no-reply@example.org>"),
@@ -63,6 +65,7 @@ TEST(MailMessageTest, WritesRfc5322WithoutHeaderInjection)
     EXPECT_EQ(MailMessage::address(QStringLiteral(" a@b.org ")), QStringLiteral("a@b.org"));
 }
 
+// Catches an answer with the wrong status line, length, connection header or JSON body.
 TEST(HttpResponseTest, FramesTheBody)
 {
     HttpResponse response = HttpResponse::failure(429, QStringLiteral("slow"));
@@ -77,6 +80,7 @@ TEST(HttpResponseTest, FramesTheBody)
     EXPECT_EQ(response.body, R"({"message":"slow","success":"false"})");
 }
 
+// Catches weak, unsalted or lenient hashing, and codes or tokens that repeat or do not parse.
 TEST(PasswordHasherTest, Argon2idHashesCodesAndTokens)
 {
     ASSERT_TRUE(PasswordHasher::initialize());
@@ -115,6 +119,7 @@ bool isCertificateAuthority(const QSslCertificate& certificate)
     return false;
 }
 
+// Catches a certificate that is a CA, misnamed, short-lived or remade, or a key others can read.
 TEST(TlsIdentityTest, MakesASelfSignedLocalhostCertificateOnceAndKeepsIt)
 {
     QTemporaryDir dir;
@@ -147,8 +152,7 @@ TEST(TlsIdentityTest, MakesASelfSignedLocalhostCertificateOnceAndKeepsIt)
     EXPECT_FALSE(TlsIdentity::load(cert, key, &error));
 }
 
-// Catches a service that never starts again after it died between writing the key and the
-// certificate (first start), or between replacing one and the other.
+// Catches a service that never starts again after dying between writing its key and certificate.
 TEST(TlsIdentityTest, APairLeftHalfWrittenIsMadeAgain)
 {
     QTemporaryDir dir;
@@ -180,30 +184,29 @@ TEST(TlsIdentityTest, APairLeftHalfWrittenIsMadeAgain)
         mended->chain);
 }
 
+// Catches a CA certificate of earlier versions kept, or replaced without a new key.
 TEST(TlsIdentityTest, AStoredCaCertificateIsReplacedByALeaf)
 {
     // Made as earlier versions did: CA:TRUE, keyCertSign.
-    const QByteArray caCert =
-    "-----BEGIN CERTIFICATE-----\n"
-    "MIICEzCCAbmgAwIBAgIUSsJVbnG1LOR52RKvmoF524CooEgwCgYIKoZIzj0EAwIw\n"
-    "MjESMBAGA1UEAwwJbG9jYWxob3N0MRwwGgYDVQQKDBN0YWJsZWNsaWNrLWFjY291\n"
-    "bnRkMCAXDTI2MTIwNzA2NDkwOVoYDzIxMjYxMTEzMDY0OTA5WjAyMRIwEAYDVQQD\n"
-    "DAlsb2NhbGhvc3QxHDAaBgNVBAoME3RhYmxlY2xpY2stYWNjb3VudGQwWTATBgcq\n"
-    "hkjOPQIBBggqhkjOPQMBBwNCAAQoPZpSM36G4RIroEDVYfwJfhBRtPVoRLbG6nuP\n"
-    "IH36usaQRiRCG+8sxOzZOwLD0tirVE9Sdz2OEVx/XizQ56qCo4GqMIGnMB0GA1Ud\n"
-    "DgQWBBTACcUyXgVTpy0hxLGMs3iFEKBlaTAfBgNVHSMEGDAWgBTACcUyXgVTpy0h\n"
-    "xLGMs3iFEKBlaTASBgNVHRMBAf8ECDAGAQH/AgEAMA4GA1UdDwEB/wQEAwIChDAT\n"
-    "BgNVHSUEDDAKBggrBgEFBQcDATAsBgNVHREEJTAjgglsb2NhbGhvc3SHBH8AAAGH\n"
-    "EAAAAAAAAAAAAAAAAAAAAAEwCgYIKoZIzj0EAwIDSAAwRQIhAJer8LwErtH8vFbr\n"
-    "1C2qtxkdZSf4nPC57UflJUIUT7tLAiB+htoqZSVrDgHxxtWmzH+6EQZfC+OY5UrK\n"
-    "8YCsO6JElQ==\n"
-    "-----END CERTIFICATE-----\n";
-    const QByteArray caKey =
-    "-----BEGIN PRIVATE KEY-----\n"
-    "MIGHAgEAMBMGByqGSM49AgEGCCqGSM49AwEHBG0wawIBAQQgIeGh6Q2vmyloWvzh\n"
-    "I9AH0cGjfxgmdAd62r8PM6a1b7mhRANCAAQoPZpSM36G4RIroEDVYfwJfhBRtPVo\n"
-    "RLbG6nuPIH36usaQRiRCG+8sxOzZOwLD0tirVE9Sdz2OEVx/XizQ56qC\n"
-    "-----END PRIVATE KEY-----\n";
+    const QByteArray caCert = "-----BEGIN CERTIFICATE-----\n"
+                              "MIICEzCCAbmgAwIBAgIUSsJVbnG1LOR52RKvmoF524CooEgwCgYIKoZIzj0EAwIw\n"
+                              "MjESMBAGA1UEAwwJbG9jYWxob3N0MRwwGgYDVQQKDBN0YWJsZWNsaWNrLWFjY291\n"
+                              "bnRkMCAXDTI2MTIwNzA2NDkwOVoYDzIxMjYxMTEzMDY0OTA5WjAyMRIwEAYDVQQD\n"
+                              "DAlsb2NhbGhvc3QxHDAaBgNVBAoME3RhYmxlY2xpY2stYWNjb3VudGQwWTATBgcq\n"
+                              "hkjOPQIBBggqhkjOPQMBBwNCAAQoPZpSM36G4RIroEDVYfwJfhBRtPVoRLbG6nuP\n"
+                              "IH36usaQRiRCG+8sxOzZOwLD0tirVE9Sdz2OEVx/XizQ56qCo4GqMIGnMB0GA1Ud\n"
+                              "DgQWBBTACcUyXgVTpy0hxLGMs3iFEKBlaTAfBgNVHSMEGDAWgBTACcUyXgVTpy0h\n"
+                              "xLGMs3iFEKBlaTASBgNVHRMBAf8ECDAGAQH/AgEAMA4GA1UdDwEB/wQEAwIChDAT\n"
+                              "BgNVHSUEDDAKBggrBgEFBQcDATAsBgNVHREEJTAjgglsb2NhbGhvc3SHBH8AAAGH\n"
+                              "EAAAAAAAAAAAAAAAAAAAAAEwCgYIKoZIzj0EAwIDSAAwRQIhAJer8LwErtH8vFbr\n"
+                              "1C2qtxkdZSf4nPC57UflJUIUT7tLAiB+htoqZSVrDgHxxtWmzH+6EQZfC+OY5UrK\n"
+                              "8YCsO6JElQ==\n"
+                              "-----END CERTIFICATE-----\n";
+    const QByteArray caKey = "-----BEGIN PRIVATE KEY-----\n"
+                             "MIGHAgEAMBMGByqGSM49AgEGCCqGSM49AwEHBG0wawIBAQQgIeGh6Q2vmyloWvzh\n"
+                             "I9AH0cGjfxgmdAd62r8PM6a1b7mhRANCAAQoPZpSM36G4RIroEDVYfwJfhBRtPVo\n"
+                             "RLbG6nuPIH36usaQRiRCG+8sxOzZOwLD0tirVE9Sdz2OEVx/XizQ56qC\n"
+                             "-----END PRIVATE KEY-----\n";
     QTemporaryDir dir;
     const QString cert = dir.path() + QStringLiteral("/cert.pem");
     const QString key = dir.path() + QStringLiteral("/key.pem");
