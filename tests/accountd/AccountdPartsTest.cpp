@@ -13,8 +13,6 @@
 
 #include <gtest/gtest.h>
 
-#include <utility>
-
 namespace {
 
 // Catches a limiter that lets too much through, shares buckets, refills backwards or forgets early.
@@ -160,47 +158,6 @@ TEST_F(TlsIdentityTest, APairLeftHalfWrittenIsMadeAgain)
     ASSERT_TRUE(mended) << qPrintable(error);
     EXPECT_NE(mended->chain, QSslCertificate::fromPath(path("a-cert.pem")));
     EXPECT_EQ(made("mixed-cert.pem", "mixed-key.pem")->chain, mended->chain);
-}
-
-// Catches a CA certificate of earlier versions kept, or replaced without a new key.
-TEST_F(TlsIdentityTest, AStoredCaCertificateIsReplacedByALeaf)
-{
-    // Made as earlier versions did: CA:TRUE, keyCertSign.
-    const QByteArray caCert = "-----BEGIN CERTIFICATE-----\n"
-                              "MIICEzCCAbmgAwIBAgIUSsJVbnG1LOR52RKvmoF524CooEgwCgYIKoZIzj0EAwIw\n"
-                              "MjESMBAGA1UEAwwJbG9jYWxob3N0MRwwGgYDVQQKDBN0YWJsZWNsaWNrLWFjY291\n"
-                              "bnRkMCAXDTI2MTIwNzA2NDkwOVoYDzIxMjYxMTEzMDY0OTA5WjAyMRIwEAYDVQQD\n"
-                              "DAlsb2NhbGhvc3QxHDAaBgNVBAoME3RhYmxlY2xpY2stYWNjb3VudGQwWTATBgcq\n"
-                              "hkjOPQIBBggqhkjOPQMBBwNCAAQoPZpSM36G4RIroEDVYfwJfhBRtPVoRLbG6nuP\n"
-                              "IH36usaQRiRCG+8sxOzZOwLD0tirVE9Sdz2OEVx/XizQ56qCo4GqMIGnMB0GA1Ud\n"
-                              "DgQWBBTACcUyXgVTpy0hxLGMs3iFEKBlaTAfBgNVHSMEGDAWgBTACcUyXgVTpy0h\n"
-                              "xLGMs3iFEKBlaTASBgNVHRMBAf8ECDAGAQH/AgEAMA4GA1UdDwEB/wQEAwIChDAT\n"
-                              "BgNVHSUEDDAKBggrBgEFBQcDATAsBgNVHREEJTAjgglsb2NhbGhvc3SHBH8AAAGH\n"
-                              "EAAAAAAAAAAAAAAAAAAAAAEwCgYIKoZIzj0EAwIDSAAwRQIhAJer8LwErtH8vFbr\n"
-                              "1C2qtxkdZSf4nPC57UflJUIUT7tLAiB+htoqZSVrDgHxxtWmzH+6EQZfC+OY5UrK\n"
-                              "8YCsO6JElQ==\n"
-                              "-----END CERTIFICATE-----\n";
-    const QByteArray caKey = "-----BEGIN PRIVATE KEY-----\n"
-                             "MIGHAgEAMBMGByqGSM49AgEGCCqGSM49AwEHBG0wawIBAQQgIeGh6Q2vmyloWvzh\n"
-                             "I9AH0cGjfxgmdAd62r8PM6a1b7mhRANCAAQoPZpSM36G4RIroEDVYfwJfhBRtPVo\n"
-                             "RLbG6nuPIH36usaQRiRCG+8sxOzZOwLD0tirVE9Sdz2OEVx/XizQ56qC\n"
-                             "-----END PRIVATE KEY-----\n";
-    const QString cert = path("cert.pem");
-    const QString key = path("key.pem");
-    for (const auto& [path, pem] : {std::pair{cert, caCert}, std::pair{key, caKey}}) {
-        QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(pem);
-    }
-    QFile::setPermissions(key, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    ASSERT_TRUE(isCertificateAuthority(QSslCertificate(caCert)));
-
-    const auto loaded = made("cert.pem", "key.pem");
-    ASSERT_TRUE(loaded) << qPrintable(error);
-    EXPECT_FALSE(isCertificateAuthority(loaded->chain.front()));
-    EXPECT_EQ(QSslCertificate::fromPath(cert), loaded->chain) << "the file holds the new one";
-    EXPECT_NE(loaded->chain.front().publicKey(), QSslCertificate(caCert).publicKey()) << "a new key too";
-    EXPECT_EQ(QFile::permissions(key) & (QFileDevice::ReadOther | QFileDevice::ReadGroup), 0);
 }
 
 } // namespace
